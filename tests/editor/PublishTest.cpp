@@ -50,8 +50,13 @@ class Publish : public EditorFixture {
     static QStringList entries(const QString& folder) {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     }
+    // A picture or sound of the user's: the signature its extension calls
+    // for, then its own name.
     QString ownFile(const QString& name) {
-        write(own + name, name.toUtf8());
+        const QByteArray signature = name.endsWith(".gif")   ? "GIF89a"
+                                     : name.endsWith(".jpg") ? "\xFF\xD8\xFF"
+                                                             : ".snd";
+        write(own + name, signature + name.toUtf8());
         return own + name;
     }
     TVelkPanel& state(int number, int ordinal = 0) {
@@ -76,6 +81,25 @@ class Publish : public EditorFixture {
     QString program;
     QString own;
 };
+
+// A document that names a file that is not what its role needs (here any
+// file of the user's as a sound): the file stays out of the folder, the
+// user is told which and why, and the test still runs.
+TEST_F(Publish, AFileThatIsNotASoundIsNotPublishedAndSaid) {
+    nameOwnFiles();
+    const QString secret = own + "id_ed25519";
+    write(secret, "-----BEGIN OPENSSH PRIVATE KEY-----\n");
+    state(2).setSoundPath(secret.toStdString());
+
+    pressTest();
+
+    EXPECT_FALSE(entries(appletTemp()).contains("ding.wav"));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"'" + secret +
+                          "' was not copied as 'ding.wav': it is not a sound with the .snd "
+                          "header."});
+    EXPECT_EQ(dialogs.opened, QStringList{page()});
+}
 
 TEST_F(Publish, TestInBrowserBuildsTheTestSiteAndOpensItWithTheDefaultBrowser) {
     nameOwnFiles();

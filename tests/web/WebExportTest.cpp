@@ -67,18 +67,20 @@ struct Site {
     Site() {
         for (const std::string& folder : {home, program, parent}) ::mkdir(folder.c_str(), 0755);
         put(program + "velkbutton.js", "// player\n");
-        put(home + "ok.au", "sound");
+        put(home + "ok.au", ".snd sound");
+        put(home + "key.au", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
         put(parent + "outside.txt", "keep me");
         applet.SetDefaults();
         applet.setDocumentPath(home + "My Bar.wdf");
         applet.setImageName("../x");
-        const char* names[] = {"ok.au", "../x", "/etc/passwd", ".htaccess"};
+        const char* names[] = {"ok.au", "key.au", "../x", "/etc/passwd", ".htaccess"};
         for (const char* name : names) {
             const int slot = applet.CreateMenuItem().slot;
             for (int state = 1; state <= 3; ++state) {
                 TVelkPanel& face = *applet.statePanel(state, slot);
                 face.setSoundName(name);
-                face.setSoundPath(name[0] == 'o' ? home + name : std::string(name));
+                const bool beside = std::string(name).ends_with(".au");
+                face.setSoundPath(beside ? home + name : std::string(name));
                 face.setImageName(name);
                 face.setImagePath(name);
             }
@@ -106,9 +108,10 @@ TEST(WebExportTest, WritesReadableFilesOnlyInsideTheFolder) {
     }
     EXPECT_EQ(entries(site.parent), (std::set<std::string>{"out", "outside.txt"}));
     EXPECT_EQ(contents(site.parent + "outside.txt"), "keep me");
-    EXPECT_EQ(entries(site.scratch.path() + "home"), (std::set<std::string>{"ok.au"}));
+    EXPECT_EQ(entries(site.scratch.path() + "home"), (std::set<std::string>{"key.au", "ok.au"}));
+    EXPECT_EQ(report.refused, std::vector<std::string>{"key.au"});
     EXPECT_EQ(contents("/etc/passwd"), passwd);
-    EXPECT_EQ(contents(site.out + "/ok.au"), "sound");
+    EXPECT_EQ(contents(site.out + "/ok.au"), ".snd sound");
 }
 
 TEST(WebExportTest, AnExistingFolderIsUpdatedInPlaceAndItsLinksAreReplacedNotFollowed) {
