@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QToolButton>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "EditorFixture.h"
 #include "document/AppletDocumentHost.h"
@@ -48,8 +50,13 @@ class Publish : public EditorFixture {
     static QStringList entries(const QString& folder) {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     }
+    // A picture or sound of the user's: the signature its extension calls
+    // for, then its own name.
     QString ownFile(const QString& name) {
-        write(own + name, name.toUtf8());
+        const QByteArray signature = name.endsWith(".gif")   ? "GIF89a"
+                                     : name.endsWith(".jpg") ? "\xFF\xD8\xFF"
+                                                             : ".snd";
+        write(own + name, signature + name.toUtf8());
         return own + name;
     }
     TVelkPanel& state(int number, int ordinal = 0) {
@@ -74,6 +81,25 @@ class Publish : public EditorFixture {
     QString program;
     QString own;
 };
+
+// A document that names a file that is not what its role needs (here any
+// file of the user's as a sound): the file stays out of the folder, the
+// user is told which and why, and the test still runs.
+TEST_F(Publish, AFileThatIsNotASoundIsNotPublishedAndSaid) {
+    nameOwnFiles();
+    const QString secret = own + "id_ed25519";
+    write(secret, "-----BEGIN OPENSSH PRIVATE KEY-----\n");
+    state(2).setSoundPath(secret.toStdString());
+
+    pressTest();
+
+    EXPECT_FALSE(entries(appletTemp()).contains("ding.wav"));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"'" + secret +
+                          "' was not copied as 'ding.wav': it is not a sound with the .snd "
+                          "header."});
+    EXPECT_EQ(dialogs.opened, QStringList{page()});
+}
 
 TEST_F(Publish, TestInBrowserBuildsTheTestSiteAndOpensItWithTheDefaultBrowser) {
     nameOwnFiles();
@@ -178,6 +204,80 @@ TEST_F(Publish, TheHtmlTabsLinksFillTheirFoldersAndOpenThem) {
 TEST_F(Publish, TheHtmlTabsHelpOpensItsTopic) {
     find<QToolButton>(main->htmlTab(), "bHtmlHelp")->click();
     EXPECT_EQ(dialogs.helpTopics, QList<int>{33});
+}
+
+// Help is a page like the test site: it goes to the browser chosen for
+// Test in Browser (started the same way, with the same switches), or to the
+// desktop's default when none is chosen.
+TEST_F(Publish, HelpStartsTheBrowserThatTestInBrowserStarts) {
+    const QString browsers = home.path() + "/Web Browsers/";
+    QDir().mkpath(browsers);
+    write(browsers + "firefox", "#!/bin/sh\n");
+    QFile::setPermissions(browsers + "firefox", QFile::ReadOwner | QFile::ExeOwner);
+    const QString helpContents = ScriptedDialogs::helpPage(0);
+    const QString htmlHelp = ScriptedDialogs::helpPage(33);
+    const struct {
+        const char* name;
+        QString browser;  // empty: the default browser
+        QStringList opened;
+        QStringList started;
+    } cases[] = {
+        {"default browser", "", {helpContents, htmlHelp}, {}},
+        {"chosen browser",
+         browsers + "firefox",
+         {},
+         {browsers + "firefox|" + helpContents + "|" + browsers,
+          browsers + "firefox|" + htmlHelp + "|" + browsers}},
+        {"removed browser", browsers + "netscape", {helpContents, htmlHelp}, {}},
+    };
+    for (const auto& c : cases) {
+        chooseBrowser(c.browser.isEmpty() ? "default" : c.browser);
+        dialogs.opened.clear();
+        dialogs.started.clear();
+
+        find<QAction>(main.get(), "Help2")->trigger();
+        find<QToolButton>(main->htmlTab(), "bHtmlHelp")->click();
+
+        EXPECT_EQ(dialogs.opened, c.opened) << c.name;
+        EXPECT_EQ(dialogs.started, c.started) << c.name;
+        EXPECT_TRUE(dialogs.messages.isEmpty())
+            << c.name << ": " << dialogs.messages.join("|").toStdString();
+    }
+    EXPECT_EQ(dialogs.helpTopics, (QList<int>{0, 33, 0, 33, 0, 33}));
+}
+
+TEST_F(Publish, ABrowserThatCannotStartIsReported) {
+    const QString browsers = home.path() + "/Web Browsers/";
+    QDir().mkpath(browsers);
+    write(browsers + "chromium", "#!/bin/sh\n");
+    QFile::setPermissions(browsers + "chromium", QFile::ReadOwner | QFile::ExeOwner);
+    const struct {
+        const char* name;
+        std::function<void()> command;
+    } commands[] = {
+        {"F1", [this] { find<QAction>(main.get(), "Help2")->trigger(); }},
+        {"help button", [this] { find<QToolButton>(main->htmlTab(), "bHtmlHelp")->click(); }},
+        {"Test in Browser", [this] { pressTest(); }}};
+    for (const QString& browser : {QString("default"), browsers + "chromium"}) {
+        chooseBrowser(browser);
+        for (const auto& c : commands) {
+            dialogs.startFailure = "chromium: Permission denied";
+            dialogs.warnings.clear();
+            c.command();
+            EXPECT_EQ(dialogs.warnings,
+                      QStringList{"The web browser could not be started (chromium: Permission "
+                                  "denied). Choose another one in Options > Browser."})
+                << c.name << " with " << browser.toStdString();
+        }
+    }
+}
+
+TEST_F(Publish, HelpThatCannotBePreparedIsReportedAndNothingStarts) {
+    dialogs.helpFailure = "/opt/wendle/Wendle Help.html: No such file or directory";
+    find<QAction>(main.get(), "Help2")->trigger();
+    EXPECT_EQ(dialogs.warnings, QStringList{dialogs.helpFailure});
+    EXPECT_TRUE(dialogs.opened.isEmpty());
+    EXPECT_TRUE(dialogs.started.isEmpty());
 }
 
 TEST_F(Publish, TypingANewBackgroundNameDeletesTheCopiesOfTheOldOne) {
